@@ -1,0 +1,11 @@
+#pragma once
+
+// The choices of the library's routines, for the variants that start from them.
+
+#include "core/solver/passes.hpp"
+
+namespace dmd {
+
+DriverMethod eigen_method();
+
+}  // namespace dmd
