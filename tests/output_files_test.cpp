@@ -1,0 +1,90 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "tests/support/sandbox.hpp"
+
+namespace dmd::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Outputs : public Sandbox {
+ protected:
+  Outputs() {
+    write_problem(Problem::example(1));
+    write_text("theta", "earlier values");
+  }
+
+  /// The answers of dpssolve up to its two outputs, which take 32 and 8192 bytes.
+  const std::string inputs = "256 4 0.015625 1 I X M1 ";
+};
+
+TEST_F(Outputs, AFailedWriteLeavesBothEarlierFiles) {
+  expect_refused("dpssolve", inputs + "theta X", "cannot write X: File too large", [] {
+    const rlimit half_the_vectors{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &half_the_vectors);
+  });
+  expect_refused("dpssolve", inputs + "theta /dev/full", "cannot write /dev/full: No space left");
+  expect_refused("dpssolve", inputs + "theta absent/V", "cannot write absent/V: No such file");
+  expect_refused("dpssolve", inputs + "theta .", "cannot write .: Is a directory");
+  expect_refused("dpsguess", "256 2 0.1 I X /dev/full", "cannot write /dev/full");
+}
+
+TEST_F(Outputs, APipeWithoutAReaderIsAFailedWrite) {
+  expect_refused("dpssolve", inputs + "theta /dev/fd/99", "Broken pipe", [] {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) _exit(127);
+    dup2(ends[1], 99);
+    close(ends[0]);
+  });
+}
+
+TEST_F(Outputs, AFileThatTheUserMayNotWriteIsRefused) {
+  for (const char* name : {".", "I", "X", "M1"}) fs::permissions(name, fs::perms::all);
+  fs::permissions("theta", fs::perms{0444});
+  expect_refused("dpssolve", inputs + "theta V", "cannot write theta: Permission denied", [] {
+    constexpr uid_t nobody = 65534;
+    if (geteuid() == 0 && setuid(nobody) != 0) _exit(127);
+  });
+}
+
+TEST_F(Outputs, TwoNamesOfOneRegularFileAreRefused) {
+  fs::create_symlink("theta", "soft");
+  fs::create_hard_link("theta", "hard");
+  fs::create_symlink("new", "dangling");
+  for (const char* names : {"theta theta", "theta soft", "hard theta", "new ./new", "dangling new"})
+    expect_refused("dpssolve", inputs + names, "are the same file");
+  EXPECT_EQ(run("dpssolve", inputs + "/dev/null /dev/null").status, 0);
+}
+
+TEST_F(Outputs, LinksAreFollowedAndModesKept) {
+  fs::create_directory("links");
+  fs::create_symlink("../theta", "links/old");
+  fs::create_symlink("../V", "links/new");
+  fs::permissions("theta", fs::perms{0664});
+  ASSERT_EQ(run("dpssolve", inputs + "links/old links/new", [] { umask(027); }).status, 0);
+  EXPECT_TRUE(fs::is_symlink("links/old") && fs::is_symlink("links/new"));
+  EXPECT_EQ(fs::file_size("theta"), 32);
+  EXPECT_EQ(fs::file_size("V"), 8192);
+  EXPECT_EQ(fs::status("theta").permissions(), fs::perms{0664});
+  EXPECT_EQ(fs::status("V").permissions(), fs::perms{0640});
+}
+
+TEST_F(Outputs, APipeIsWrittenAndNotReplaced) {
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const int reader = open("pipe", O_RDONLY | O_NONBLOCK);
+  ASSERT_EQ(run("dpssolve", inputs + "pipe V").status, 0);
+  ASSERT_EQ(run("dpssolve", inputs + "theta V").status, 0);
+  Vector received(4);
+  EXPECT_EQ(read(reader, received.data(), 32), 32);
+  close(reader);
+  EXPECT_EQ(received, read_doubles("theta"));
+  EXPECT_TRUE(fs::is_fifo("pipe"));
+}
+
+}  // namespace
+}  // namespace dmd::test

@@ -1,0 +1,69 @@
+#include <cmath>
+
+#include "core/functions.hpp"
+#include "core/solver/band_limited.hpp"
+#include "tests/support/definitions.hpp"
+
+namespace dmd::test {
+namespace {
+
+Dense small_matrix(const Projection& projection, const Dense& Z) {
+  Dense G(Z.n, Z.n, NAN);
+  Dense buffer(Z.m, Z.n, NAN);
+  Dense scratch(Z.m, Z.n, NAN);
+  projection.form(
+      G.data(), {Columns::Role::basis, Z.data(), nullptr, Z.m, Z.n, buffer.data(), scratch.data()});
+  return G;
+}
+
+/// Re(conj(ẑ_i(m))·ẑ_j(m)) / N.
+double bin_product(const Dense& Z, int i, int j, int m) {
+  return std::real(std::conj(dft(Z, i, m)) * dft(Z, j, m)) / Z.m;
+}
+
+TEST(Transform, AgreesWithItsDefinition) {
+  for (const int N : {1, 2, 3, 8, 15, 30, 97, 2 * 211, 1009}) {
+    const Dense Z = random_matrix(N, 3);
+    const Dense expected = tabulate(3, N, [&](int c, int k) {
+      return (2 * k <= N ? dft(Z, c, k).real() : dft(Z, c, N - k).imag()) / std::sqrt(N);
+    });
+    Dense X = transposed(Z);
+    int ifail = 1;
+    c06fpf_(&X.m, &N, X.data(), "i", Dense(N, 2).data(), Dense(N, 3).data(), &ifail);
+    EXPECT_EQ(ifail, 0);
+    EXPECT_LT(distance(X.values, expected.values), 1e-14) << "N = " << N;
+  }
+}
+
+TEST(BandLimitedGram, AgreesWithItsDefinition) {
+  struct Case {
+    int N;
+    double w;
+    int L;
+  };
+  for (const Case c : {Case{1, 0.5, 1},
+                       {2, 0.5, 1},
+                       {32, 0.124, 3},
+                       {32, 0.125, 4},
+                       {31, 0.5, 15},
+                       {32, 0.06, 1},
+                       {32, -1e300, 1}}) {
+    const Dense Z = random_matrix(c.N, 3);
+    const Dense expected = tabulate(3, 3, [&](int i, int j) {
+      double total = 0.0;
+      for (int m = 1 - c.L; m < c.L; ++m) total += bin_product(Z, i, j, m);
+      return total;
+    });
+    const Dense G = small_matrix(by_c06fpf(band_limited(c.w)), Z);
+    EXPECT_LT(distance(G.values, expected.values), 1e-13) << "N = " << c.N << ", w = " << c.w;
+  }
+}
+
+TEST(BandLimitedGram, EndsAtTheLastTermOfTheTransform) {
+  const Dense Z = random_matrix(8, 2);
+  EXPECT_TRUE(same_bits(small_matrix(by_c06fpf(band_limited(1e300)), Z).values,
+                        small_matrix(by_c06fpf(band_limited(1.0)), Z).values));
+}
+
+}  // namespace
+}  // namespace dmd::test
