@@ -25,4 +25,8 @@ struct SchurWorkspace {
 /// the real part of an eigenvalue. False if T is not finite or the iteration fails.
 [[nodiscard]] bool real_schur(double* T, int n, double* wr, double* U, const SchurWorkspace& work);
 
+/// Replaces the m x n matrix A by A·R⁻¹, with R the upper Cholesky factor of AᵀA. False if there is
+/// no such factor.
+[[nodiscard]] bool cholesky_qr(double* A, int m, int n);
+
 }  // namespace dmd
