@@ -25,6 +25,18 @@ namespace dmd {
 extern "C" void dtrdi_(double* T, const int* LDT, const int* N, double* DET, const int* JOB,
                        int* INFO);
 
+/// Minimum-bias small matrices from c06fpf_. Prints Y_0.
+extern Lanczos& lnc1fftvelmo;
+
+/// One pass of lnc1fftvelmo.
+extern Driver& egnfftnagvelmo;
+
+/// Minimum-bias small matrices from the engine. Prints Y_0. Y1l and Y2l stay untouched.
+extern Lanczos& lanczos1fftvelmo;
+
+/// One pass of lanczos1fftvelmo. Tbare and Tbar1e stay untouched too.
+extern Driver& eigenfftvelmo;
+
 namespace dpsguess {
 extern Lanczos& lanczos1;  ///< Prints nothing.
 extern Driver& eigen;      ///< Prints no matrix.
@@ -33,5 +45,14 @@ extern Driver& eigen;      ///< Prints no matrix.
 namespace velmoguess {
 void chol(double* A, int n);  ///< Warns only about pivots below 1e-16.
 }  // namespace velmoguess
+
+namespace velmosolve {
+extern Driver& eigen;  ///< Makes one pass, and also prints the basis.
+}  // namespace velmosolve
+
+namespace dpsdense {
+extern BandLanczos& lanczos1fft;  ///< Does just what the library's does.
+extern BandDriver& eigenfft;      ///< Makes up to seven passes, and prints each projected matrix.
+}  // namespace dpsdense
 
 }  // namespace dmd

@@ -3,11 +3,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "core/functions.hpp"
-#include "guess/start.hpp"
 #include "tests/support/sandbox.hpp"
 #include "tests/support/workspace.hpp"
 
@@ -50,12 +50,10 @@ TEST_F(Programs, GuessesWriteOneStartBlockAndEachItsOwnRow) {
                 size_prompts + bandwidth_prompt + guess_prompts);
   expect_normal(run("velmoguess", "256 4 I X2 row2"), size_prompts + guess_prompts);
 
-  Vector minimum_bias(256);
-  minimum_bias_row(minimum_bias.data(), 256);
   EXPECT_TRUE(same_bits(read_doubles("X1"), example.X.values));
   EXPECT_TRUE(same_bits(read_doubles("X2"), example.X.values));
   EXPECT_TRUE(same_bits(read_doubles("row1"), example.M1));
-  EXPECT_TRUE(same_bits(read_doubles("row2"), minimum_bias));
+  EXPECT_TRUE(same_bits(read_doubles("row2"), example.with_minimum_bias_row().M1));
 }
 
 TEST_F(Programs, GuessesWarnAtTheirOwnThresholds) {
@@ -75,6 +73,70 @@ TEST_F(Programs, DpssolveGoesFromWeightsToResultsAndOnFromItsOwnVectors) {
     EXPECT_TRUE(same_bits(read_doubles("V"), work.pairs.V.values));
   }
 }
+
+TEST_F(Programs, VelmosolveAsksNoBandwidthAndPrintsItsFirstBlock) {
+  ASSERT_EQ(run("velmoguess", "256 4 I X M1").status, 0);
+  Workspace work(example.with_minimum_bias_row());
+  const std::string driver_output = work.drive(egnfftnagvelmo).out;
+  EXPECT_THAT(driver_output, testing::EndsWith(gave_up_after_one));
+  expect_normal(run("velmosolve", "256 4 1 I X M1 theta V"),
+                size_prompts + solver_prompts + driver_output);
+  EXPECT_TRUE(same_bits(read_doubles("theta"), work.pairs.theta));
+  EXPECT_TRUE(same_bits(read_doubles("V"), work.pairs.V.values));
+}
+
+TEST_F(Programs, DpsdenseMatchesTheDenseSolver) {
+  for (const Gaps& gaps : {Gaps{}, Gaps{{120, 159}, {340, 399}}}) {
+    const Problem problem(weights(512, gaps), 7, 3, 4.0 / 512);
+    write_weights("I", problem.I);
+    ASSERT_EQ(run("dpsguess", "512 7 0.0078125 I X M1").status, 0);
+    const Outcome outcome = run("dpsdense", "512 7 0.0078125 3 I X M1 theta V");
+    EXPECT_EQ(outcome.err, "");
+    expect_solves(problem, read_pairs(problem));
+  }
+}
+
+TEST_F(Programs, DpsdensePrintsItsPassesAndResultsWhateverTheBandwidth) {
+  Workspace work(example);
+  const std::string passes = work.drive(eigen).out;
+  for (const std::string w : {"0.1", "40", "inf"}) {
+    const Outcome outcome = run("dpsdense", "256 4 " + w + " 1 I X M1 theta V");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, size_prompts + bandwidth_prompt + solver_prompts + passes +
+                               "the eigenvectors are\n" + printed(work.pairs.V) +
+                               "the eigenvalues are\n" + printed({1, 4, work.pairs.theta}));
+    EXPECT_EQ(outcome.err, "did not converge in 7 steps\n");
+    EXPECT_TRUE(same_bits(read_doubles("V"), work.pairs.V.values));
+  }
+}
+
+class EverySolver : public Sandbox, public testing::WithParamInterface<std::string> {
+ protected:
+  static void expect_sound_or_refused(const Problem& problem) {
+    const bool prolate = GetParam() != "velmosolve";
+    const std::string answers = text(problem.N, ' ', problem.p, ' ', prolate ? text(problem.w) : "",
+                                     ' ', problem.s, " I X M1 theta V");
+    SCOPED_TRACE(answers);
+    write_problem(prolate ? problem : problem.with_minimum_bias_row());
+    if (problem.d() > std::ranges::count(problem.I, 1.0))
+      return expect_refused(GetParam(), answers, "the largest s that fits");
+    ASSERT_EQ(run(GetParam(), answers).status, 0);
+    const Eigenpairs pairs = read_pairs(problem);
+    EXPECT_TRUE(all_finite(pairs.theta.data(), problem.p));
+    EXPECT_TRUE(std::is_sorted(pairs.theta.rbegin(), pairs.theta.rend()));
+    expect_sound(pairs.V, problem.I);
+  }
+};
+
+TEST_P(EverySolver, GivesSoundVectorsOrRefusesABasisThatCannotFit) {
+  expect_sound_or_refused({weights(1), 1, 0, 0.25});
+  for (const Vector& I : {weights(16), weights(33, {{10, 14}}), weights(96, {{0, 9}, {40, 65}})})
+    for (const int p : {1, 4, 7, 12})
+      for (const int s : {0, 1, 3, 4, 10})
+        expect_sound_or_refused({I, p, s, 3.0 / static_cast<double>(I.size())});
+}
+
+INSTANTIATE_TEST_SUITE_P(, EverySolver, testing::Values("dpssolve", "velmosolve", "dpsdense"));
 
 TEST_F(Programs, TakeWhatIsUnusualButMeant) {
   write_text("mixed", " 1\t+1.0e0\r\n\n0x1p0 1. beyond-the-last");
@@ -107,6 +169,8 @@ TEST_F(Programs, RefuseBadAnswers) {
       {"dpssolve", std::string("256 4 0.1 1 I X M1 a\0b V", 24), "the eigenvalue file is \"a?\""},
       {"dpssolve", "256 4 0.1 51 I X M1 theta V", "the largest s that fits is 50"},
       {"dpssolve", "256 207 0.1 0 I X M1 theta V", "no s fits unless p is at most 206"},
+      {"dpsdense", "256 4 wide", "the answer for the bandwidth is \"wide\""},
+      {"velmosolve", "256 4 0.1 1", "the answer for s is \"0.1\""},
       {"dpsguess", "256 4 inf", "w must be a finite number"},
       {"dpsguess", "256 4 1e308 I X M1", "not finite"},
       {"dpsguess", "65536 32768", "more than 2147483647 elements"},
@@ -153,6 +217,9 @@ TEST_F(Programs, WarnOnceAboutWeightsThatTheyLeaveOut) {
   EXPECT_THAT(outcome.err, testing::MatchesRegex(
                                "dpssolve: warning: I holds weights other than 0 and 1[^\n]*\n"));
   EXPECT_NEAR(read_doubles("theta").at(0), 1.0, 0.01);
+  EXPECT_THAT(run("velmosolve", "64 2 2 I X M1 theta V").err, HasSubstr("warning"));
+  EXPECT_THAT(run("dpsdense", "64 2 0.1 8 I X M1 theta V").err, testing::Not(HasSubstr("warning")));
+  EXPECT_NEAR(read_doubles("theta").at(0), 4.0, 1e-9);
 }
 
 TEST_F(Programs, SayWhenMemoryRunsOut) {

@@ -34,6 +34,22 @@ SmallMatrix band_form(int L) {
   };
 }
 
+Dense minimum_bias_form(const Dense& Z) {
+  const Dense H = hermitian_transform(Z);
+  const int N = Z.m;
+  return tabulate(Z.n, Z.n, [&](int r, int c) {
+    double S = (H(r, N / 2) * H(c, N / 2)) / 4.0;
+    for (int m = 1; m < N / 2; ++m)
+      S += ((((H(r, m) * H(c, m) + H(r, N - m) * H(c, N - m)) * 2.0) * m) * m) / (1.0 * N * N);
+    return r == c ? 1.0 + -S : -S;
+  });
+}
+
+void expect_untouched(const Workspace& work) {
+  for (const char* name : {"Y1l", "Y2l", "Tbare", "Tbar1e"})
+    EXPECT_THAT(work[name].values, testing::Each(testing::IsNan())) << name;
+}
+
 void expect_same_bits(const Eigenpairs& a, const Eigenpairs& b) {
   EXPECT_TRUE(same_bits(a.theta, b.theta));
   EXPECT_TRUE(same_bits(a.V.values, b.V.values));
@@ -168,6 +184,69 @@ TEST(OnePass, HasTheBitsOfThePlainPassAndSaysThatItDidNotConverge) {
     EXPECT_EQ(work.drive(egnfftnag, example.w).out, gave_up_after_one);
     expect_same_bits(work.pairs, plain_pass(example, band_form(4)));
   }
+}
+
+TEST(OnePass, MinimumBiasHasTheBitsOfThePlainPass) {
+  for (const int N : {100, 101}) {  // Not a power of two, so that the divisions round.
+    const Problem problem = Problem(weights(N, {{20, 29}}), 3, 3, 0.0).with_minimum_bias_row();
+    const std::string first_block = "Y1 nag is\n" + printed(minimum_bias_form(problem.X));
+    Workspace work(problem);
+    EXPECT_EQ(work.lanczos(lnc1fftvelmo).out, first_block);
+    EXPECT_TRUE(same_bits(work["XLe"].values, plain_basis(problem, minimum_bias_form).values));
+    EXPECT_EQ(work.drive(egnfftnagvelmo).out, first_block + gave_up_after_one);
+    expect_same_bits(work.pairs, plain_pass(problem, minimum_bias_form));
+  }
+}
+
+TEST(OnePass, TheEigenOfVelmosolveAlsoPrintsItsBasis) {
+  const Problem example = Problem::example(1);
+  const SmallMatrix small = operator_form(example);
+  const Dense basis = plain_basis(example, small);
+  Workspace work(example);
+  EXPECT_EQ(work.drive(velmosolve::eigen).out,
+            "Y in the lanczos1 is \n" + printed(small(example.X)) + "lanczos Xl in eigen is\n" +
+                printed(basis) + "T in the eigen is\n" + printed(small(basis)) + gave_up_after_one);
+  expect_same_bits(work.pairs, plain_pass(example, small));
+}
+
+TEST(EngineRoutines, BandLimitedOnesAgreeWithTheirCounterparts) {
+  const Problem example = Problem::example(1);
+  for (BandLanczos* routine : {lanczos1fft, dpsdense::lanczos1fft}) {
+    Workspace work(example);
+    EXPECT_EQ(work.lanczos(*routine, example.w).out, "");
+    EXPECT_LT(distance(work["XLe"].values, plain_basis(example, band_form(4)).values), 1e-10);
+    expect_untouched(work);
+  }
+  Workspace work(example);
+  EXPECT_EQ(work.drive(eigenfft, example.w).out, gave_up_after_one);
+  expect_alike(work.pairs, plain_pass(example, band_form(4)));
+  expect_untouched(work);
+}
+
+TEST(EngineRoutines, MinimumBiasOnesAgreeWithTheirCounterparts) {
+  const Problem example = Problem::example(2).with_minimum_bias_row();
+  const std::string first_block = "Y1 matlab is\n" + printed(minimum_bias_form(example.X));
+  Workspace work(example);
+  EXPECT_EQ(work.lanczos(lanczos1fftvelmo).out, first_block);
+  EXPECT_LT(distance(work["XLe"].values, plain_basis(example, minimum_bias_form).values), 1e-10);
+  EXPECT_EQ(work.drive(eigenfftvelmo).out, first_block + gave_up_after_one);
+  expect_alike(work.pairs, plain_pass(example, minimum_bias_form));
+  expect_untouched(work);
+}
+
+TEST(EngineRoutines, TheEigenfftOfDpsdenseRestartsSevenTimes) {
+  const Problem example = Problem::example(0);
+  Workspace by_hand(example);
+  for (int pass = 1; pass <= 7; ++pass) by_hand.drive(eigenfft, example.w);
+
+  Workspace work(example);
+  const Streams streams = work.drive(dpsdense::eigenfft, example.w);
+  EXPECT_THAT(streams.out,
+              testing::StartsWith("T in the eigenfft is\n" + printed(band_form(4)(example.X)) +
+                                  "iteration number 1\n"));
+  EXPECT_THAT(streams.out, EndsWith("iteration number 7\n"));
+  EXPECT_EQ(streams.err, "did not converge in 7 steps\n");
+  expect_same_bits(work.pairs, by_hand.pairs);
 }
 
 TEST(OnePass, ANormThatIsNotANumberHasNotConverged) {

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <numbers>
 
 #include "core/functions.hpp"
 #include "core/solver/band_limited.hpp"
 #include "tests/support/definitions.hpp"
+#include "variants/minimum_bias.hpp"
 
 namespace dmd::test {
 namespace {
@@ -19,6 +21,11 @@ Dense small_matrix(const Projection& projection, const Dense& Z) {
 /// Re(conj(ẑ_i(m))·ẑ_j(m)) / N.
 double bin_product(const Dense& Z, int i, int j, int m) {
   return std::real(std::conj(dft(Z, i, m)) * dft(Z, j, m)) / Z.m;
+}
+
+void expect_both_forms(const Gram& gram, const Dense& Z, const Dense& expected) {
+  for (const Projection& form : {by_c06fpf(gram), by_engine(gram)})
+    EXPECT_LT(distance(small_matrix(form, Z).values, expected.values), 1e-13) << "N = " << Z.m;
 }
 
 TEST(Transform, AgreesWithItsDefinition) {
@@ -54,8 +61,7 @@ TEST(BandLimitedGram, AgreesWithItsDefinition) {
       for (int m = 1 - c.L; m < c.L; ++m) total += bin_product(Z, i, j, m);
       return total;
     });
-    const Dense G = small_matrix(by_c06fpf(band_limited(c.w)), Z);
-    EXPECT_LT(distance(G.values, expected.values), 1e-13) << "N = " << c.N << ", w = " << c.w;
+    expect_both_forms(band_limited(c.w), Z, expected);
   }
 }
 
@@ -63,6 +69,27 @@ TEST(BandLimitedGram, EndsAtTheLastTermOfTheTransform) {
   const Dense Z = random_matrix(8, 2);
   EXPECT_TRUE(same_bits(small_matrix(by_c06fpf(band_limited(1e300)), Z).values,
                         small_matrix(by_c06fpf(band_limited(1.0)), Z).values));
+}
+
+TEST(MinimumBiasGram, AgreesWithItsDefinition) {
+  for (const int N : {1, 2, 3, 4, 31, 64}) {
+    const int h = N / 2;
+    const Dense Z = random_matrix(N, 3);
+    const Dense S = tabulate(3, 3, [&](int i, int j) {
+      double total = dft(Z, i, h).real() * dft(Z, j, h).real() / (4 * N);
+      for (int m = 1 - h; m < h; ++m) total += bin_product(Z, i, j, m) * m * m / N / N;
+      return total;
+    });
+    expect_both_forms(minimum_bias, Z, unit_vectors(3, 3) - S);
+  }
+}
+
+TEST(MinimumBiasGram, GivesALongCosineOneMinusItsSquaredFrequency) {
+  const int N = 100'000;  // N² and 2·m² are beyond the 32-bit range.
+  const Dense Z = tabulate(N, 1, [](int t, int) {
+    return std::sqrt(2.0 / N) * std::cos(2 * std::numbers::pi * (2 * t % 5) / 5);
+  });
+  expect_both_forms(minimum_bias, Z, Dense(1, 1, 1 - 0.4 * 0.4));
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ double entry(const Spectrum& z, int i, int j, int L) {
 Gram band_limited(double w) {
   return [w](double* G, const Spectrum& z) {
     const int L = bin_count(w, z.N);
-    for (int j = 0; j < z.n; ++j)
-      for (int i = 0; i <= j; ++i) G[i + j * z.n] = G[j + i * z.n] = entry(z, i, j, L);
+    fill_symmetric(G, z.n, [&](int i, int j) { return entry(z, i, j, L); });
   };
 }
 

@@ -7,5 +7,6 @@
 namespace dmd {
 
 DriverMethod eigen_method();
+LanczosMethod lanczos1fft_method(double w);
 
 }  // namespace dmd

@@ -56,10 +56,20 @@ struct Spectrum {
 /// Forms a family's n x n Gram matrix from a spectrum. The weights do not enter.
 using Gram = std::function<void(double* G, const Spectrum& spectrum)>;
 
+/// G(i,j) = G(j,i) = entry(i,j), which is asked once for each pair.
+template <typename Entry>
+void fill_symmetric(double* G, int n, Entry entry) {
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i <= j; ++i) G[i + j * n] = G[j + i * n] = entry(i, j);
+}
+
 /// ZᵀAZ itself.
 Projection by_operator();
 
 /// The Gram matrix of the transform that c06fpf_ gives.
 Projection by_c06fpf(Gram gram);
+
+/// The Gram matrix of the transform that the engine gives. Throws Failure if none comes back.
+Projection by_engine(Gram gram);
 
 }  // namespace dmd

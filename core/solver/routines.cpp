@@ -23,7 +23,15 @@ DriverMethod egnfftnag_method(double w) {
   return {lncfftnag_method(w), one_pass};
 }
 
+DriverMethod eigenfft_method(double w) {
+  return {lanczos1fft_method(w), one_pass};
+}
+
 }  // namespace
+
+LanczosMethod lanczos1fft_method(double w) {
+  return {by_engine(band_limited(w))};
+}
 
 DriverMethod eigen_method() {
   return {.lanczos = lanczos1_method(),
@@ -36,5 +44,7 @@ constinit Driver& eigen = driver_routine<eigen_method>;
 constinit Driver& eigenval = driver_routine<eigenval_method>;
 constinit BandLanczos& lncfftnag = lanczos_routine<lncfftnag_method>;
 constinit BandDriver& egnfftnag = driver_routine<egnfftnag_method>;
+constinit BandLanczos& lanczos1fft = lanczos_routine<lanczos1fft_method>;
+constinit BandDriver& eigenfft = driver_routine<eigenfft_method>;
 
 }  // namespace dmd

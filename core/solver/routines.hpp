@@ -55,4 +55,10 @@ extern BandLanczos& lncfftnag;
 /// One pass of lncfftnag.
 extern BandDriver& egnfftnag;
 
+/// Band-limited small matrices from the engine. Y1l and Y2l stay untouched.
+extern BandLanczos& lanczos1fft;
+
+/// One pass of lanczos1fft. Tbare and Tbar1e stay untouched too.
+extern BandDriver& eigenfft;
+
 }  // namespace dmd

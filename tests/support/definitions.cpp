@@ -73,6 +73,12 @@ Dense first_columns(const Dense& A, int n) {
   return tabulate(A.m, n, A);
 }
 
+Dense real_parts(const Matrix* A) {
+  const int m = static_cast<int>(mxGetM(A));
+  return tabulate(m, static_cast<int>(mxGetN(A)),
+                  [&](int r, int c) { return mxGetPr(A)[r + m * c]; });
+}
+
 Dense operator-(const Dense& A, const Dense& B) {
   return tabulate(A.m, A.n, [&](int r, int c) { return A(r, c) - B(r, c); });
 }
@@ -146,6 +152,12 @@ Problem Problem::example(int s) {
   return {weights(256, {{60, 79}, {170, 199}}), 4, s, 1.0 / 64};
 }
 
+Problem Problem::with_minimum_bias_row() const {
+  Problem problem = *this;
+  minimum_bias_row(problem.M1.data(), N);
+  return problem;
+}
+
 Dense Problem::image(const Dense& Z) const {
   const auto weighted = [this](const Dense& B) {
     return tabulate(B.m, B.n, [&](int r, int c) { return I[r] * B(r, c); });
@@ -153,8 +165,12 @@ Dense Problem::image(const Dense& Z) const {
   return weighted(toeplitz(M1) * weighted(Z));
 }
 
-double residual(const Problem& problem, const Eigenpairs& pairs) {
-  return distance(problem.image(pairs.V).values, (pairs.V * diagonal(pairs.theta)).values);
+void expect_alike(const Eigenpairs& a, const Eigenpairs& b) {
+  EXPECT_LT(distance(a.theta, b.theta), 1e-11);
+  const Dense overlap = transposed(a.V) * b.V;
+  const Dense signed_b = tabulate(
+      b.V.m, b.V.n, [&](int r, int c) { return overlap(c, c) < 0 ? -b.V(r, c) : b.V(r, c); });
+  EXPECT_LT(distance(a.V.values, signed_b.values), 1e-8);
 }
 
 Vector true_values(const Problem& problem) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform/matrix.hpp"
 #include "gmock/gmock.h"
 
 namespace dmd::test {
@@ -36,6 +37,7 @@ Dense transposed(const Dense& A);
 Dense diagonal(const Vector& v);
 Dense toeplitz(const Vector& row);
 Dense first_columns(const Dense& A, int n);
+Dense real_parts(const Matrix* A);
 Dense operator-(const Dense& A, const Dense& B);
 /// Each element is summed from 0.0 in increasing index.
 Dense operator*(const Dense& A, const Dense& B);
@@ -64,6 +66,8 @@ struct Problem {
   /// N = 256 with two gaps, p = 4, w = 1/64.
   static Problem example(int s);
 
+  Problem with_minimum_bias_row() const;
+
   int d() const { return (s + 1) * p; }
   Dense image(const Dense& Z) const;
 
@@ -81,8 +85,8 @@ struct Eigenpairs {
   Dense V;
 };
 
-/// The largest element of A·V - V·diag(theta).
-double residual(const Problem& problem, const Eigenpairs& pairs);
+/// Equal up to rounding and the sign of each vector.
+void expect_alike(const Eigenpairs& a, const Eigenpairs& b);
 
 /// The p largest eigenvalues of the formed matrix.
 Vector true_values(const Problem& problem);
