@@ -6,6 +6,7 @@
 #include "core/cli/solver_program.hpp"
 #include "core/functions.hpp"
 #include "core/platform/engine.hpp"
+#include "tests/support/host.hpp"
 #include "tests/support/sandbox.hpp"
 #include "tests/support/workspace.hpp"
 
@@ -101,6 +102,25 @@ TEST_F(FailingPlatform, ATransformThatDoesNotComeBackIsReported) {
               testing::ThrowsMessage<Failure>(testing::HasSubstr("no Fourier transform")));
   EXPECT_EQ(engines.log,
             "A16x2<d=fft(A)>d; A16x2<e=fft(A)>e; A16x2<e=fft(A)>e; A16x6<D=fft(A)>D; ");
+}
+
+TEST_F(FailingPlatform, EachExchangeOfTheFunctionsHasItsOwnRefusal) {
+  const auto solve = [&] { call(mex::velmo_gateway, solver_arguments(problem, false)); };
+  expect_exit(3, solve, "\nCan't open MATLAB engine");
+  expect_exit(4, solve, "\nCan't open matlab engine");
+  expect_exit(
+      0,
+      [&] {
+        call(mex::velmostart_gateway, {16, 2, problem.I});
+      },
+      "\ncan't start MATLAB engine");
+}
+
+TEST_F(FailingPlatform, ASchurFormThatDoesNotComeBackIsAnOrdinaryError) {
+  engines.withheld = "t";
+  EXPECT_THAT(call(mex::prolate_gateway, solver_arguments(problem, true)).error,
+              testing::StartsWith("The Schur decomposition"));
+  EXPECT_THAT(engines.log, testing::EndsWith("A6x6< [u, t] = schur(A) >ut; "));
 }
 
 }  // namespace

@@ -97,9 +97,9 @@ void solve(const SolverProgram& program) {
       complain(program.name, "warning: " + *warning);
 
   if (const auto* band_driver = std::get_if<BandDriver*>(&program.driver))
-    call_driver<double>(*band_driver, problem, answers.w);
+    call_driver(*band_driver, problem, answers.w);
   else
-    call_driver<>(std::get<Driver*>(program.driver), problem);
+    call_driver(std::get<Driver*>(program.driver), problem);
   check_result("the eigenvalues", theta.get(), p);
   check_result("the eigenvectors", Xnull.get(), N * p);
 

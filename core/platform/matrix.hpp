@@ -16,6 +16,8 @@ struct Matrix {
   double* real;
   double* imaginary;  ///< null in a real matrix
   std::array<char, 20> name;
+  /// Null, unless the matrix is empty and stands for a host's value of this kind, such as "sparse".
+  const char* foreign_kind;
 };
 
 /// Zero-filled storage, which mxFree() or free() releases.

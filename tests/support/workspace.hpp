@@ -24,7 +24,9 @@ class Workspace {
         p);
     add({"XLe", "Tbare", "Tbar1e", "Re", "R0e", "R1e"}, N, d);
     add({"Te", "newTe", "Se", "evects"}, d, d);
-    add({"Yl", "Bl"}, p, p);
+    add({"Yl", "Bl", "Ptl"}, p, p);
+    add({"Ql"}, N, d - p);
+    add({"Hl", "Htl"}, d - p, p);
     add({"templ", "tempe"}, N, 1);
     add({"evals", "wie"}, d, 1);
     add({"Spe"}, d, p);
@@ -40,6 +42,16 @@ class Workspace {
       routine(a("XLe"), q.X.data(), q.M1.data(), q.I.data(), q.N, q.p, q.s, a("Y1l"), a("Yl"),
               a("Y2l"), a("R1l"), a("X2l"), a("Xtemp1l"), a("Xtemp2l"), a("Bl"), a("U1l"), a("T1l"),
               a("T2l"), a("TTl"), a("templ"), w...);
+    });
+  }
+
+  template <typename Routine, typename... Bandwidth>
+  Streams mex_lanczos(Routine& routine, Bandwidth... w) {
+    const Problem& q = problem_;
+    return capture([&] {
+      routine(a("XLe"), q.X.data(), q.M1.data(), q.I.data(), q.N, q.p, q.s, w..., a("Y1l"), a("Yl"),
+              a("Y2l"), a("R1l"), a("X2l"), a("Xtemp1l"), a("Xtemp2l"), a("Bl"), a("U1l"), a("T1l"),
+              a("T2l"), a("TTl"), a("templ"), a("Ptl"), a("Ql"), a("Hl"), a("Htl"));
     });
   }
 
