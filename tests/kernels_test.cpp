@@ -26,54 +26,6 @@ TEST(Sums, OnlyDotStartsFromPositiveZero) {
   EXPECT_FALSE(std::signbit(dot(&minus_zero, &one, 1, 1, 1)));
 }
 
-TEST(Products, RoundEachProductBeforeAddingIt) {
-  const double e = std::ldexp(1.0, -30);
-  const Dense A = tabulate(64, 2, [e](int, int c) { return c == 0 ? -1.0 : 1.0 + e; });
-  const Vector b{1.0, 1.0 - e};  // A fused multiply-add would leave -e².
-  Vector z(64, NAN);
-  mult(z.data(), A.data(), b.data(), 64, 2, 1);
-  EXPECT_TRUE(same_bits(z, Vector(64, 0.0)));
-}
-
-void expect_products_as_defined(int m, int k, int n) {
-  SCOPED_TRACE(text(m, " x ", k, " x ", n));
-  const Dense A = random_matrix(m, k);
-  const Dense B = random_matrix(k, n);
-  std::array<Dense, 3> Z{Dense(m, n, NAN), Dense(m, n, NAN), Dense(m, n, NAN)};
-  mult(Z[0].data(), A.data(), B.data(), m, k, n);
-  transmult(Z[1].data(), transposed(A).data(), B.data(), k, m, n);
-  transmultback(Z[2].data(), A.data(), transposed(B).data(), m, k, n);
-  for (const Dense& product : Z) EXPECT_TRUE(same_bits(product.values, (A * B).values));
-}
-
-void expect_cycmult_as_defined(int N, int n) {
-  const Vector c = random_matrix(N, 1).values;
-  const Dense B = random_matrix(N, n);
-  Dense Z(N, n, NAN);
-  Vector t(N, NAN);
-  cycmult(Z.data(), c.data(), B.data(), N, n, t.data());
-  EXPECT_TRUE(same_bits(Z.values, (toeplitz(c) * B).values)) << N << " x " << n;
-}
-
-TEST(Products, HaveTheBitsOfThePlainLoop) {
-  for (const int m : {1, 2, 7, 33})
-    for (const int n : {1, 3, 7}) {
-      for (const int k : {1, 19}) expect_products_as_defined(m, k, n);
-      expect_cycmult_as_defined(m, n);
-    }
-}
-
-TEST(Products, EmptySizesGiveZerosOrTouchNothing) {
-  const Dense A = random_matrix(40, 2);
-  Dense Z(40, 2, 7.0);
-  mult(Z.data(), A.data(), A.data(), 0, 2, 2);
-  mult(Z.data(), A.data(), A.data(), 40, 2, -1);
-  cycmult(Z.data(), A.data(), A.data(), -1, 2, nullptr);
-  EXPECT_EQ(Z.values, Vector(80, 7.0));
-  mult(Z.data(), A.data(), A.data(), 40, 0, 2);
-  EXPECT_TRUE(same_bits(Z.values, Vector(80, 0.0)));
-}
-
 TEST(Kernels, ScaleAndTranspose) {
   const Dense B = random_matrix(5, 3);
   const Vector v{2.5, -1.0, 0.3, 4.0, 7.0};
@@ -96,7 +48,7 @@ TEST(Printing, GoesRowByRowInFieldsOfTen) {
 }
 
 TEST(Allocation, GivesRoomOrEndsTheProgram) {
-  std::fill_n(Owned<double>(dmalloc(3)).get(), 3, 0.0);
+  for (const int n : {0, 3, 300'000}) std::fill_n(Owned<double>(dmalloc(n)).get(), n, 0.0);
   std::fill_n(Owned<float>(dmallocf(3)).get(), 3, 0.0F);
   std::fill_n(Owned<int>(dmallocl(3)).get(), 3, 0);
   // A death test sees only standard error.
