@@ -42,26 +42,25 @@ struct Routines {
   static void lanczos(double* XLe, const double* X, const double* M1, const double* I, int N, int p,
                       int s, Bandwidth... w, double* Y1l, double* Yl, double* /*Y2l*/, double* R1l,
                       double* /*X2l*/, double* /*Xtemp1l*/, double* /*Xtemp2l*/, double* Bl,
-                      double* U1l, double* /*T1l*/, double* /*T2l*/, double* TTl, double* templ,
+                      double* U1l, double* /*T1l*/, double* /*T2l*/, double* /*TTl*/, double* templ,
                       double* /*Ptl*/, double* /*Ql*/, double* Hl, double* /*Htl*/) {
-    block_lanczos({XLe, X, {M1, I, N}, p, s, {Y1l, Yl, R1l, Bl, U1l, TTl, templ, Hl}},
-                  method(w...));
+    block_lanczos({XLe, X, {M1, I, N}, p, s, {Y1l, Yl, R1l, Bl, U1l, templ, Hl}}, method(w...));
   }
 
   static void solver(double* theta, double* evecs, const double* X, const double* M1,
                      const double* I, int p, int N, int s, Bandwidth... w, double* Y1l, double* Yl,
                      double* /*Y2l*/, double* R1l, double* /*X2l*/, double* /*Xtemp1l*/,
                      double* /*Xtemp2l*/, double* Bl, double* U1l, double* /*T1l*/, double* /*T2l*/,
-                     double* TTl, double* templ, double* XLe, double* /*Ptl*/, double* /*Ql*/,
-                     double* Hl, double* /*Htl*/, double* Tbare, double* Tbar1e, double* tempe,
-                     double* Te, double* /*newTe*/, double* /*Re*/, double* R0e, double* /*R1e*/,
-                     double* Rpe, double* /*Se*/, double* Spe, double* /*Spte*/, int* index,
-                     double* evals, double* /*te*/, double* ue) {
+                     double* /*TTl*/, double* templ, double* XLe, double* /*Ptl*/, double* /*Ql*/,
+                     double* Hl, double* /*Htl*/, double* Tbare, double* Tbar1e, double* /*tempe*/,
+                     double* Te, double* /*newTe*/, double* /*Re*/, double* /*R0e*/,
+                     double* /*R1e*/, double* /*Rpe*/, double* /*Se*/, double* Spe,
+                     double* /*Spte*/, int* index, double* evals, double* /*te*/, double* ue) {
     std::copy_n(X, N * p, evecs);
     run_passes({.theta = theta,
                 .V = evecs,
-                .lanczos = {XLe, evecs, {M1, I, N}, p, s, {Y1l, Yl, R1l, Bl, U1l, TTl, templ, Hl}},
-                .work = {Tbare, Tbar1e, tempe, Te, R0e, Rpe, Spe, index, evals, ue},
+                .lanczos = {XLe, evecs, {M1, I, N}, p, s, {Y1l, Yl, R1l, Bl, U1l, templ, Hl}},
+                .work = {Tbare, Tbar1e, Te, Spe, index, evals, ue},
                 .schur = schur_by_engine},
                {method(w...), four_passes});
   }

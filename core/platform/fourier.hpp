@@ -15,6 +15,8 @@ class RealTransform {
  public:
   explicit RealTransform(int N);
 
+  int length() const { return N_; }
+
   /// Terms 0 … N/2 of the transform of x[0], x[stride], …; term N-m is the conjugate of term m.
   /// They are valid until the next call.
   std::span<const std::complex<double>> operator()(const double* x, std::ptrdiff_t stride);

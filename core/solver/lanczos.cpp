@@ -14,7 +14,7 @@ namespace {
 void three_term_residual(const LanczosCall& call, int k, const double* AX) {
   const auto& [XLe, start, A, p, s, work] = call;
   const int N = A.N;
-  std::copy_n(AX, N * p, work.R1l);
+  if (AX != work.R1l) std::copy_n(AX, N * p, work.R1l);
   mult(work.U1l, column(XLe, N, k * p), work.Yl, N, p, p);
   subtract(work.R1l, work.U1l, N * p);
   if (k == 0) return;
@@ -59,7 +59,7 @@ void block_lanczos(const LanczosCall& call, const LanczosMethod& method, double*
 
   for (int k = 0; k <= s; ++k) {
     const double* X = column(XLe, N, k * p);
-    double* AX = images != nullptr ? column(images, N, k * p) : work.TTl;
+    double* AX = images != nullptr ? column(images, N, k * p) : work.R1l;
     if (k < s || method.projection.needs_image) A.apply(AX, X, p, work.U1l, work.templ);
 
     const auto role = k == 0 ? Columns::Role::start_block : Columns::Role::new_block;

@@ -9,10 +9,9 @@ namespace dmd {
 struct LanczosWorkspace {
   double* Y1l;    ///< N x p: the transform buffer
   double* Yl;     ///< p x p: the diagonal block Y_k; on return Y_s
-  double* R1l;    ///< N x p: the residual block
+  double* R1l;    ///< N x p: A·X_k, then the residual block
   double* Bl;     ///< p x p: the upper triangular B_k; on return B_s
   double* U1l;    ///< N x p: one product after another
-  double* TTl;    ///< N x p: A·X_k
   double* templ;  ///< N: the scratch row of cycmult
   double* Hl;     ///< s·p x p: a block's coefficients in the basis so far
 };

@@ -56,7 +56,7 @@ struct Spectrum {
 /// Forms a family's n x n Gram matrix from a spectrum. The weights do not enter.
 using Gram = std::function<void(double* G, const Spectrum& spectrum)>;
 
-/// G(i,j) = G(j,i) = entry(i,j), which is asked once for each pair.
+/// G(i,j) = G(j,i) = entry(i,j), which is asked once for each i ≤ j.
 template <typename Entry>
 void fill_symmetric(double* G, int n, Entry entry) {
   for (int j = 0; j < n; ++j)

@@ -39,14 +39,16 @@ int residual_count(const DriverCall& call) {
   const auto& [theta, V, lanczos, work, schur] = call;
   const int N = lanczos.A.N;
   const int p = lanczos.p;
-  lanczos.A.apply(work.Rpe, V, p, work.R0e, work.tempe);
-  dmultback(work.R0e, V, work.evals, N, p);
-  subtract(work.Rpe, work.R0e, N * p);
-  project_out(work.Rpe, p, lanczos.XLe, N, lanczos.d(), work.Te, work.R0e);
+  double* Rpe = lanczos.work.R1l;
+  double* product = lanczos.work.U1l;
+  lanczos.A.apply(Rpe, V, p, product, lanczos.work.templ);
+  dmultback(product, V, work.evals, N, p);
+  subtract(Rpe, product, N * p);
+  project_out(Rpe, p, lanczos.XLe, N, lanczos.d(), work.Te, product);
 
   int count = 0;
   for (int j = 0; j < p; ++j)
-    if (!within_tolerance(norm(column(work.Rpe, N, j), N), N)) ++count;
+    if (!within_tolerance(norm(column(Rpe, N, j), N), N)) ++count;
   return count;
 }
 

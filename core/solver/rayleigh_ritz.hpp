@@ -7,14 +7,11 @@
 
 namespace dmd {
 
-/// Those of the caller's work arrays that a pass uses after the recurrence.
+/// Those of the caller's work arrays that a pass uses besides the recurrence's own.
 struct RitzWorkspace {
   double* Tbare;   ///< N x d: A·XLe, or the transform buffer
   double* Tbar1e;  ///< N x d: scratch of the transform
-  double* tempe;   ///< N: the scratch row of cycmult
   double* Te;      ///< d x d: the projected matrix
-  double* R0e;     ///< N x p: one product after another
-  double* Rpe;     ///< N x p: the residuals of the Ritz pairs
   double* Spe;     ///< d x p: the Schur vectors of the p largest values
   int* index;      ///< d: evals[j] belongs to Schur vector index[j]
   double* evals;   ///< d: the Ritz values
