@@ -6,6 +6,7 @@ jobs=$(getconf _NPROCESSORS_ONLN)
 for_programs=(g++ make cmake liblapack-dev libblas-dev libfftw3-dev)
 for_plugins=(octave octave-dev)
 for_tests=(libgtest-dev libgmock-dev)
+for_bench=(libbenchmark-dev)
 
 # need PACKAGE...: installs those of the Debian packages that are missing.
 need() {
