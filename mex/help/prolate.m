@@ -15,7 +15,7 @@
 %
 %   Makes up to four passes, and prints "did not converge in 3 steps" if they were not enough.
 %   The values come from a band of whole frequency bins, so they are estimates even without that
-%   line: off by around 1e-2, and by much more for p beyond the 2*fix(w*N)-1 bins of the band.
+%   line: off by a few times 1e-2, and by much more as p nears or passes the 2*fix(w*N)-1 bins.
 %
 %   Example:
 %     N = 256; p = 4; w = 1/64;
