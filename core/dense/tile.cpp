@@ -103,14 +103,16 @@ constexpr Tile tallest_tile() {
   return {rows, Columns, Unit::template multiply<vectors, Columns>};
 }
 
+template <typename Unit, int... k>
+constexpr auto tiles_by_width(std::integer_sequence<int, k...> /*widths_less_one*/) {
+  return std::array{tallest_tile<Unit, k + 1>()...};
+}
+
 /// Splits n columns into equal shares, as a narrow remainder would spend its time loading.
 template <typename Unit>
 Tile tile_for(int n) {
   constexpr int widest = Unit::registers / 4;
-  static constexpr auto tiles = []<int... k>(std::integer_sequence<int, k...>) {
-    return std::array{tallest_tile<Unit, k + 1>()...};
-  }
-  (std::make_integer_sequence<int, widest>());
+  static constexpr auto tiles = tiles_by_width<Unit>(std::make_integer_sequence<int, widest>());
   const int shares = (n - 1) / widest + 1;
   return tiles[(n - 1) / shares];
 }
