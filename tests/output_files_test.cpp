@@ -12,6 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void give_up_root() {
+  constexpr uid_t nobody = 65534;
+  if (geteuid() == 0 && setuid(nobody) != 0) _exit(127);
+}
+
 class Outputs : public Sandbox {
  protected:
   Outputs() {
@@ -32,6 +37,8 @@ TEST_F(Outputs, AFailedWriteLeavesBothEarlierFiles) {
   expect_refused("dpssolve", inputs + "theta absent/V", "cannot write absent/V: No such file");
   expect_refused("dpssolve", inputs + "theta .", "cannot write .: Is a directory");
   expect_refused("dpsguess", "256 2 0.1 I X /dev/full", "cannot write /dev/full");
+  expect_refused("dpssolve", inputs + "theta X", "cannot write standard output",
+                 [] { dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); });
 }
 
 TEST_F(Outputs, APipeWithoutAReaderIsAFailedWrite) {
@@ -46,10 +53,16 @@ TEST_F(Outputs, APipeWithoutAReaderIsAFailedWrite) {
 TEST_F(Outputs, AFileThatTheUserMayNotWriteIsRefused) {
   for (const char* name : {".", "I", "X", "M1"}) fs::permissions(name, fs::perms::all);
   fs::permissions("theta", fs::perms{0444});
-  expect_refused("dpssolve", inputs + "theta V", "cannot write theta: Permission denied", [] {
-    constexpr uid_t nobody = 65534;
-    if (geteuid() == 0 && setuid(nobody) != 0) _exit(127);
-  });
+  expect_refused("dpssolve", inputs + "theta V", "cannot write theta: Permission denied",
+                 give_up_root);
+}
+
+TEST_F(Outputs, AFileThatTheUserMayNotReplaceIsRefusedBeforeTheOtherIsWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs a file of another user";
+  for (const char* name : {"I", "X", "M1"}) fs::permissions(name, fs::perms::all);
+  fs::permissions(".", fs::perms::all | fs::perms::sticky_bit);
+  expect_refused("dpssolve", inputs + "new X", "cannot write X: Operation not permitted",
+                 give_up_root);
 }
 
 TEST_F(Outputs, TwoNamesOfOneRegularFileAreRefused) {

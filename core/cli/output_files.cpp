@@ -37,6 +37,14 @@ bool same_file(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, missing);
 }
 
+/// In a sticky directory, such as /tmp, the right to write a file is not the right to replace it.
+bool is_guarded(const struct stat& file, const fs::path& directory) {
+  const uid_t user = geteuid();
+  struct stat around {};
+  return user != 0 && user != file.st_uid && stat(directory.c_str(), &around) == 0 &&
+         (around.st_mode & S_ISVTX) != 0 && user != around.st_uid;
+}
+
 /// Returns 0, or the number of the error.
 int write_all(int descriptor, std::span<const std::byte> bytes) {
   while (!bytes.empty()) {
@@ -72,6 +80,7 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
   // An open file that has lost its name, reached through /dev/fd, cannot be replaced either.
   if (earlier_ && !(S_ISREG(earlier_->st_mode) && same_file(name_, target))) return;
   require_access(directory_of(target), W_OK | X_OK);
+  if (earlier_ && is_guarded(*earlier_, directory_of(target))) fail(EPERM);
   target_ = target;
 }
 
@@ -132,7 +141,9 @@ OutputPair::OutputPair(std::string first, std::string second)
 }
 
 void OutputPair::write(std::span<const double> first, std::span<const double> second) {
-  std::fflush(stdout);  // It may be one of the outputs.
+  // Standard output may be one of the two, and it says whether the results have converged.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+    throw Failure("cannot write standard output, so the results were not saved");
   // A closed pipe and a file size limit are to be reported like any other failed write.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
