@@ -1,7 +1,12 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <fstream>
 #include <numbers>
 
 #include "core/functions.hpp"
+#include "core/platform/fourier.hpp"
 #include "core/solver/band_limited.hpp"
 #include "tests/support/definitions.hpp"
 #include "variants/minimum_bias.hpp"
@@ -40,6 +45,21 @@ TEST(Transform, AgreesWithItsDefinition) {
     EXPECT_EQ(ifail, 0);
     EXPECT_LT(distance(X.values, expected.values), 1e-14) << "N = " << N;
   }
+}
+
+TEST(Transform, ThrowsInsteadOfAbortingWhenMemoryIsShort) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer cannot run in a limited address space";
+#endif
+  rlim_t pages_in_use = 0;
+  std::ifstream("/proc/self/statm") >> pages_in_use;
+  rlimit before{};
+  getrlimit(RLIMIT_AS, &before);
+  // Enough for the samples and the terms, but not for a plan.
+  const rlimit limited{pages_in_use * getpagesize() + 24'000'000, before.rlim_max};
+  setrlimit(RLIMIT_AS, &limited);
+  EXPECT_THROW(RealTransform(1'000'003), std::bad_alloc);
+  setrlimit(RLIMIT_AS, &before);
 }
 
 TEST(BandLimitedGram, AgreesWithItsDefinition) {

@@ -16,6 +16,12 @@ T* aligned_array(std::size_t count) {
   return static_cast<T*>(array);
 }
 
+/// FFTW aborts the process when its own tables and buffers do not fit, so it is asked for a plan
+/// only once there has proved to be ample room. A large prime N takes the most.
+void require_room_to_plan(std::size_t N) {
+  fftw_free(aligned_array<double>(32 * N + 500'000));
+}
+
 }  // namespace
 
 // A plan, and with it the rounding, would vary with timings and with the alignment of the arrays.
@@ -23,9 +29,10 @@ T* aligned_array(std::size_t count) {
 RealTransform::RealTransform(int N)
     : N_(N),
       samples_(aligned_array<double>(N)),
-      terms_(aligned_array<std::complex<double>>(N / 2 + 1)),
-      plan_(fftw_plan_dft_r2c_1d(N, samples_.get(), reinterpret_cast<fftw_complex*>(terms_.get()),
-                                 FFTW_ESTIMATE)) {
+      terms_(aligned_array<std::complex<double>>(N / 2 + 1)) {
+  require_room_to_plan(N);
+  plan_.reset(fftw_plan_dft_r2c_1d(N, samples_.get(), reinterpret_cast<fftw_complex*>(terms_.get()),
+                                   FFTW_ESTIMATE));
   if (!plan_) throw Failure(text("no Fourier transform of length ", N, " could be planned"));
 }
 
