@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "mex/gateways.hpp"
@@ -32,7 +33,7 @@ dmd::OwnedMatrix foreign(const char* kind) {
   return matrix;
 }
 
-dmd::OwnedMatrix from_host(const mxArray* array) {
+dmd::OwnedMatrix from_host(const mxArray* array) try {
   if (mxIsComplex(array)) return foreign("complex");
   if (mxIsSparse(array)) return foreign("sparse");
   if (mxGetNumberOfDimensions(array) > 2) return foreign("of more than two dimensions");
@@ -55,6 +56,8 @@ dmd::OwnedMatrix from_host(const mxArray* array) {
     default:              return foreign("not numeric");
   }
   // clang-format on
+} catch (const std::bad_alloc&) {
+  return foreign("too large for the memory");
 }
 
 mxArray* to_host(const dmd::Matrix& matrix) {

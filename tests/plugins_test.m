@@ -53,7 +53,7 @@ function messages_arrive_word_for_word()
   X = eye(8, 2); column = ones(8, 1); row = column';
   expect_failure('Six input arguments required.', 1, 'velmo', 'text', {}, @sin, 1i, 1, 1, 1);
   expect_failure('Seven input arguments required.', 2, 'prolate');
-  expect_failure('Four input arguments required.', 2, 'dpsstart', 8, 2, column);
+  expect_failure('Four input arguments required.', 2, 'dpsstart', 1:1e15);
   expect_failure('Three input arguments required.', 2, 'velmostart', 8, 2, column, 0.1);
   expect_failure('Two output arguments required.', 1, 'velmostart', 8, 2, sparse(column));
 
