@@ -4,8 +4,8 @@
 // but what their engine exchanges need. The arrays have the sizes listed in
 // core/solver/routines.hpp, and besides
 //
-//   p x p   Ptl        N x s·p   Ql        s·p x p   Hl, Htl        d x p   Spte        d x d   te,
-//   ue
+//   p x p   Ptl        N x s·p   Ql            d x p   Spte
+//   d x d   te, ue     s·p x p   Hl, Htl
 
 namespace dmd::mex {
 

@@ -58,7 +58,8 @@ function messages_arrive_word_for_word()
   expect_failure('Two output arguments required.', 1, 'velmostart', 8, 2, sparse(column));
 
   mismatch = @(name, list, shape) sprintf( ...
-      'The dimensions of %s do not match:  (%s) where %s is of dimension %s', name, list, name, shape);
+      'The dimensions of %s do not match:  (%s) where %s is of dimension %s', ...
+      name, list, name, shape);
   with_w = 'X, M1, I, p, N, s, w';
   expect_failure(mismatch('X', 'X, M1, I, p, N, s', 'N-by-p'), 2, 'velmo', X, row, row, 3, 8, 1);
   expect_failure(mismatch('M1', with_w, 'N-by-1'), 2, 'velmo', X, row, row, 2, 8, 1);
