@@ -96,8 +96,7 @@ Outputs call_solver(auto& routine, const double* X, const double* M1, const doub
           /*newTe=*/zeros(d * d), /*Re=*/zeros(N * d), /*R0e=*/zeros(N * d), /*R1e=*/zeros(N * d),
           /*Rpe=*/zeros(N * d), /*Se=*/zeros(d * d), /*Spe=*/zeros(d * p), /*Spte=*/zeros(d * p),
           /*index=*/zeros<int>(d), /*evals=*/zeros(d), /*te=*/zeros(d * d), /*ue=*/zeros(d * d));
-  check_result("the eigenvalues", theta, p);
-  check_result("the eigenvectors", evecs, N * p);
+  check_eigenpairs(theta, evecs, N, p);
   return outputs;
 }
 

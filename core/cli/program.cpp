@@ -1,16 +1,15 @@
 #include "core/cli/program.hpp"
 
-#include <cstdio>
 #include <new>
 
 #include "core/dense/allocation.hpp"
+#include "core/dense/print.hpp"
 #include "core/platform/failure.hpp"
 
 namespace dmd {
 
 void complain(const char* program, const std::string& message) {
-  std::fflush(stdout);  // Keeps the order where both streams go to one place.
-  std::fprintf(stderr, "%s: %s\n", program, message.c_str());
+  print_error(text(program, ": ", message, "\n").c_str());
 }
 
 int run_program(const char* program, const std::function<void()>& body) {

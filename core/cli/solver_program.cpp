@@ -100,8 +100,7 @@ void solve(const SolverProgram& program) {
     call_driver(*band_driver, problem, answers.w);
   else
     call_driver(std::get<Driver*>(program.driver), problem);
-  check_result("the eigenvalues", theta.get(), p);
-  check_result("the eigenvectors", Xnull.get(), N * p);
+  check_eigenpairs(theta.get(), Xnull.get(), N, p);
 
   if (program.prints_results) {
     print_titled("the eigenvectors are\n", Xnull.get(), N, p);

@@ -31,4 +31,9 @@ void print_titled(const char* title, const double* A, int m, int n) {
   printmat(A, m, n);
 }
 
+void print_error(const char* text) {
+  std::fflush(stdout);  // Keeps the order where both streams go to one place.
+  std::fputs(text, stderr);
+}
+
 }  // namespace dmd

@@ -100,4 +100,9 @@ void check_result(std::string_view name, const double* values, int count) {
     throw Failure(text("the result is not finite in ", name, "; the input is too large in scale"));
 }
 
+void check_eigenpairs(const double* theta, const double* V, int N, int p) {
+  check_result("the eigenvalues", theta, p);
+  check_result("the eigenvectors", V, N * p);
+}
+
 }  // namespace dmd

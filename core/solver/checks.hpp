@@ -55,4 +55,7 @@ std::optional<std::string> weight_warning(std::string_view name, const double* I
 /// Throws Failure unless the result is finite.
 void check_result(std::string_view name, const double* values, int count);
 
+/// check_result() for a solver's p values and N x p vectors.
+void check_eigenpairs(const double* theta, const double* V, int N, int p);
+
 }  // namespace dmd

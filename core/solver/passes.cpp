@@ -34,8 +34,7 @@ void give_up_after_one() {
 }
 
 void give_up_after_seven() {
-  std::fflush(stdout);  // Keeps the order where both streams go to one place.
-  std::fputs("did not converge in 7 steps\n", stderr);
+  print_error("did not converge in 7 steps\n");
 }
 
 void make_pass(const DriverCall& call, const DriverMethod& method) {
@@ -58,10 +57,6 @@ void make_pass(const DriverCall& call, const DriverMethod& method) {
 constexpr Stopping one_pass{1, residuals_vanish, report_pass, give_up_after_one};
 constexpr Stopping seven_passes{7, residuals_vanish, report_pass, give_up_after_seven};
 constexpr Stopping seven_passes_by_change{7, values_settled, report_values, [] {}};
-
-bool residuals_vanish(const DriverCall& call) {
-  return residual_count(call) == 0;
-}
 
 std::string pass_line(int number) {
   return text("iteration number ", number, "\n");

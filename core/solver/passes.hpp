@@ -26,9 +26,6 @@ extern const Stopping seven_passes;
 /// By the change of the values, which are printed after each pass; gives up in silence.
 extern const Stopping seven_passes_by_change;
 
-/// Whether the residual count is zero.
-bool residuals_vanish(const DriverCall& call);
-
 /// The line that follows a pass.
 std::string pass_line(int number);
 

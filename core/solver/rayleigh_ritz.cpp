@@ -35,7 +35,7 @@ bool within_tolerance(double norm, int N) {
   return norm <= std::sqrt(N) * 1e-14;
 }
 
-int residual_count(const DriverCall& call) {
+bool residuals_vanish(const DriverCall& call) {
   const auto& [theta, V, lanczos, work, schur] = call;
   const int N = lanczos.A.N;
   const int p = lanczos.p;
@@ -46,10 +46,9 @@ int residual_count(const DriverCall& call) {
   subtract(Rpe, product, N * p);
   project_out(Rpe, p, lanczos.XLe, N, lanczos.d(), work.Te, product);
 
-  int count = 0;
   for (int j = 0; j < p; ++j)
-    if (!within_tolerance(norm(column(Rpe, N, j), N), N)) ++count;
-  return count;
+    if (!within_tolerance(norm(column(Rpe, N, j), N), N)) return false;
+  return true;
 }
 
 }  // namespace dmd

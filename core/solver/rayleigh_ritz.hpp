@@ -40,7 +40,7 @@ void rayleigh_ritz(const DriverCall& call);
 /// Whether a norm is at most sqrt(N)·1e-14. One that is not a number is not.
 bool within_tolerance(double norm, int N);
 
-/// How many Ritz pairs miss the tolerance with the part of A·v - θ·v that lies outside the basis.
-int residual_count(const DriverCall& call);
+/// Whether, for every Ritz pair, the part of A·v - θ·v outside the basis is within the tolerance.
+bool residuals_vanish(const DriverCall& call);
 
 }  // namespace dmd
