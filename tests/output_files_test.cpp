@@ -74,6 +74,41 @@ TEST_F(Outputs, TwoNamesOfOneRegularFileAreRefused) {
   EXPECT_EQ(run("dpssolve", inputs + "/dev/null /dev/null").status, 0);
 }
 
+TEST_F(Outputs, TheFileBehindARedirectedStreamIsRefusedAndKept) {
+  struct Case {
+    std::string program;
+    std::string answers;
+    int stream;
+  };
+  const std::vector<Case> cases{{"dpssolve", inputs + "/dev/stdout V", STDOUT_FILENO},
+                                {"dpssolve", inputs + "/dev/stderr V", STDERR_FILENO},
+                                {"dpsdense", inputs + "theta log", STDERR_FILENO},
+                                {"velmosolve", "256 4 1 I X M1 log V", STDOUT_FILENO},
+                                {"dpsguess", "256 4 0.1 I theta log", STDOUT_FILENO},
+                                {"velmoguess", "256 4 I V /dev/fd/2", STDERR_FILENO}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program + " < " + c.answers);
+    write_text("log", "earlier lines\n");
+    const Outcome outcome =
+        run(c.program, c.answers, [&] { dup2(open("log", O_WRONLY | O_APPEND), c.stream); });
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(read_text("log"), testing::StartsWith("earlier lines\n"));
+    EXPECT_THAT(c.stream == STDERR_FILENO ? read_text("log") : outcome.err,
+                testing::EndsWith("are the same file: each needs a file of its own\n"));
+    EXPECT_EQ(read_text("theta"), "earlier values");
+    EXPECT_FALSE(fs::exists("V"));
+  }
+}
+
+TEST_F(Outputs, ThePipeOrDeviceBehindAStreamIsAllowed) {
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  for (const char* name : {"pipe", "/dev/null"}) {
+    const Outcome outcome =
+        run("dpssolve", inputs + "/dev/stdout V", [&] { dup2(open(name, O_RDWR), STDOUT_FILENO); });
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+  }
+}
+
 TEST_F(Outputs, LinksAreFollowedAndModesKept) {
   fs::create_directory("links");
   fs::create_symlink("../theta", "links/old");

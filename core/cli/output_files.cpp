@@ -37,6 +37,18 @@ bool same_file(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, missing);
 }
 
+/// Writing results to such a file would lose all that the stream has put there.
+void refuse_if_behind_a_stream(const std::string& name, const struct stat& file) {
+  for (const auto& [descriptor, stream] :
+       {std::pair{STDOUT_FILENO, "standard output"}, std::pair{STDERR_FILENO, "standard error"}}) {
+    struct stat behind {};
+    if (fstat(descriptor, &behind) == 0 && behind.st_dev == file.st_dev &&
+        behind.st_ino == file.st_ino)
+      throw BadInput(text("the output ", name, " and ", stream, " are the same file"),
+                     "each needs a file of its own");
+  }
+}
+
 /// In a sticky directory, such as /tmp, the right to write a file is not the right to replace it.
 bool is_guarded(const struct stat& file, const fs::path& directory) {
   const uid_t user = geteuid();
@@ -70,6 +82,7 @@ int inherit(int descriptor, const struct stat& earlier) {
 OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
   if (struct stat status{}; stat(name_.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) fail(EISDIR);
+    if (S_ISREG(status.st_mode)) refuse_if_behind_a_stream(name_, status);
     require_access(name_, W_OK);
     earlier_ = status;
   } else if (errno != ENOENT) {

@@ -13,7 +13,8 @@ namespace dmd {
 /// or a device is written as it is. Every failure throws Failure.
 class OutputFile {
  public:
-  /// Refuses a file that the user may not write, and touches nothing.
+  /// Refuses a file that the user may not write, and the regular file behind standard output or
+  /// standard error. Touches nothing.
   explicit OutputFile(std::string name);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
