@@ -107,6 +107,16 @@ function bits_do_not_depend_on_the_hosts_own_transforms()
   assert(isequal(after, before));
 end
 
+function unloading_releases_the_planner(name, varargin)
+  call = sprintf('clear %s; [~, ~] = %s(varargin{:});', name, name);
+  evalc(call);
+  before = memory().ram_used_octave;
+  for k = 1:200
+    evalc(call);
+  end
+  assert(memory().ram_used_octave - before < 10e6);  % 200 planners take 45 MB.
+end
+
 function help_shows_an_example_that_runs(name)
   example = regexp(evalc(['help ' name]), 'Example:(.*)See also', 'tokens', 'once'){1};
   assert(strfind(example, [name '(']));
@@ -129,6 +139,8 @@ unwind_protect
   other_kinds_are_converted_or_refused();
   weights_that_are_left_out_raise_a_warning();
   bits_do_not_depend_on_the_hosts_own_transforms();
+  unloading_releases_the_planner('velmo', 1, 1, 1, 1, 1, 0);
+  unloading_releases_the_planner('prolate', 1, 1, 1, 1, 1, 0, 0.25);
   for name = {'velmo', 'prolate', 'dpsstart', 'velmostart'}
     help_shows_an_example_that_runs(name{1});
     exports_only_its_entry(name{1});
