@@ -1,3 +1,5 @@
+#include "core/cli/output_files.hpp"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -5,6 +7,7 @@
 
 #include <array>
 
+#include "core/platform/failure.hpp"
 #include "tests/support/sandbox.hpp"
 
 namespace dmd::test {
@@ -36,9 +39,18 @@ TEST_F(Outputs, AFailedWriteLeavesBothEarlierFiles) {
   expect_refused("dpssolve", inputs + "theta /dev/full", "cannot write /dev/full: No space left");
   expect_refused("dpssolve", inputs + "theta absent/V", "cannot write absent/V: No such file");
   expect_refused("dpssolve", inputs + "theta .", "cannot write .: Is a directory");
+  fs::create_symlink("loop", "loop");
+  expect_refused("dpssolve", inputs + "theta loop", "cannot write loop: Too many levels");
   expect_refused("dpsguess", "256 2 0.1 I X /dev/full", "cannot write /dev/full");
   expect_refused("dpssolve", inputs + "theta X", "cannot write standard output",
                  [] { dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); });
+}
+
+TEST_F(Outputs, AFailedRenameIsAFailedWrite) {
+  OutputPair outputs("theta", "V");
+  fs::create_directory("V");  // After the checks, as if during the computation.
+  EXPECT_THAT([&] { outputs.write(Vector{1.0}, Vector{2.0}); },
+              testing::ThrowsMessage<Failure>(testing::StrEq("cannot write V: Is a directory")));
 }
 
 TEST_F(Outputs, APipeWithoutAReaderIsAFailedWrite) {
@@ -111,11 +123,13 @@ TEST_F(Outputs, ThePipeOrDeviceBehindAStreamIsAllowed) {
 
 TEST_F(Outputs, LinksAreFollowedAndModesKept) {
   fs::create_directory("links");
-  fs::create_symlink("../theta", "links/old");
+  fs::create_symlink("../theta", "links/between");
+  fs::create_symlink("between", "links/old");
   fs::create_symlink("../V", "links/new");
   fs::permissions("theta", fs::perms{0664});
   ASSERT_EQ(run("dpssolve", inputs + "links/old links/new", [] { umask(027); }).status, 0);
   EXPECT_TRUE(fs::is_symlink("links/old") && fs::is_symlink("links/new"));
+  EXPECT_TRUE(fs::is_symlink("links/between"));
   EXPECT_EQ(fs::file_size("theta"), 32);
   EXPECT_EQ(fs::file_size("V"), 8192);
   EXPECT_EQ(fs::status("theta").permissions(), fs::perms{0664});

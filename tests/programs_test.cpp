@@ -150,6 +150,14 @@ TEST_F(Programs, TakeWhatIsUnusualButMeant) {
   }
 }
 
+TEST_F(Programs, FindAsManyPairsAsThereAreNonZeroWeightsOfEitherSign) {
+  const Problem problem({1.0, -1.0, 0.0, -0.5, 1.0}, 4, 0, 0.25);
+  write_weights("I", problem.I);
+  ASSERT_EQ(run("dpsguess", "5 4 0.25 I X M1").status, 0);
+  ASSERT_EQ(run("dpsdense", "5 4 0.25 0 I X M1 theta V").status, 0);
+  expect_solves(problem, read_pairs(problem));
+}
+
 TEST_F(Programs, RefuseBadAnswers) {
   const std::vector<std::array<std::string, 3>> cases{
       {"dpssolve", "", "the answer for N is missing"},
@@ -185,6 +193,7 @@ TEST_F(Programs, RefuseBadFiles) {
   poisoned[99] = NAN;
   write_doubles("poisoned", poisoned);
   write_doubles("other-N", Problem(weights(512), 4, 0, 0.1).X.values);
+  write_doubles("stretched", (example.X * diagonal({1.0, 1.0, 1.0, 1.00006})).values);
   write_text("cut", read_text("M1").substr(1));
 
   const std::vector<std::array<std::string, 2>> cases{
@@ -198,7 +207,8 @@ TEST_F(Programs, RefuseBadFiles) {
       {"3 1 0.1 1 infinite X M1", "position 2 of infinite is inf"},
       {"256 4 0.1 1 I poisoned M1", "position 100 of poisoned is nan"},
       {"256 4 0.1 1 I X poisoned", "position 100 of poisoned is nan"},
-      {"256 4 0.1 1 I other-N M1", "columns of other-N are off by"}};
+      {"256 4 0.1 1 I other-N M1", "columns of other-N are off by"},
+      {"256 4 0.1 1 I stretched M1", "columns of stretched are off by 0.00012"}};
   for (const auto& [answers, message] : cases)
     expect_refused("dpssolve", answers + " theta V", message);
 }
@@ -220,6 +230,11 @@ TEST_F(Programs, WarnOnceAboutWeightsThatTheyLeaveOut) {
   EXPECT_THAT(run("velmosolve", "64 2 2 I X M1 theta V").err, HasSubstr("warning"));
   EXPECT_THAT(run("dpsdense", "64 2 0.1 8 I X M1 theta V").err, testing::Not(HasSubstr("warning")));
   EXPECT_NEAR(read_doubles("theta").at(0), 4.0, 1e-9);
+
+  for (const double weight : {0.5, -1.0}) {
+    write_problem({{1.0, 0.0, 1.0, weight}, 1, 0, 0.25});
+    EXPECT_THAT(run("dpssolve", "4 1 0.25 0 I X M1 theta V").err, HasSubstr("warning")) << weight;
+  }
 }
 
 TEST_F(Programs, SayWhenMemoryRunsOut) {

@@ -155,6 +155,22 @@ TEST(Eigen, RestartsSevenTimesAndSaysThatItWasNotEnough) {
   expect_same_bits(silent.pairs, work.pairs);
 }
 
+TEST(Eigen, HoldsEveryResidualToTheTolerance) {
+  // With M tridiagonal and the second weight 0, e_0 is an eigenvector and e_15 has the residual
+  // M1[1]. The first weight says which of the two comes first. The tolerance is 4e-14.
+  for (const auto& [p, first_weight] : {std::pair{1, 1.0}, {2, 0.5}, {2, 2.0}})
+    for (const double residual : {3.9e-14, 4.1e-14}) {
+      SCOPED_TRACE(text("p = ", p, ", first weight ", first_weight, ", residual ", residual));
+      Problem problem(weights(16, {{1, 1}}), p, 0, 0.0);
+      problem.I[0] = first_weight;
+      problem.M1[0] = 1.0;
+      problem.M1[1] = residual;
+      problem.X = tabulate(16, p, [](int r, int c) { return r == (c == 0 ? 15 : 0) ? 1.0 : 0.0; });
+      EXPECT_EQ(Workspace(problem).drive(eigen).err,
+                residual < 4e-14 ? "" : "did not converge in 7 steps\n");
+    }
+}
+
 TEST(Eigenval, CountsThePassesThatChangedTheValues) {
   const Problem example = Problem::example(3);
   Workspace work(example);  // theta starts as NaN, which must not pass for settled.
