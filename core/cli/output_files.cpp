@@ -37,6 +37,10 @@ bool same_file(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, missing);
 }
 
+[[noreturn]] void refuse_same_file(const std::string& both) {
+  throw BadInput(both + " are the same file", "each needs a file of its own");
+}
+
 /// Writing results to such a file would lose all that the stream has put there.
 void refuse_if_behind_a_stream(const std::string& name, const struct stat& file) {
   for (const auto& [descriptor, stream] :
@@ -44,8 +48,7 @@ void refuse_if_behind_a_stream(const std::string& name, const struct stat& file)
     struct stat behind {};
     if (fstat(descriptor, &behind) == 0 && behind.st_dev == file.st_dev &&
         behind.st_ino == file.st_ino)
-      throw BadInput(text("the output ", name, " and ", stream, " are the same file"),
-                     "each needs a file of its own");
+      refuse_same_file(text("the output ", name, " and ", stream));
   }
 }
 
@@ -148,9 +151,7 @@ int OutputFile::create_temporary() {
 OutputPair::OutputPair(std::string first, std::string second)
     : first_(std::move(first)), second_(std::move(second)) {
   if (first_.is_same_regular_file(second_))
-    throw BadInput(
-        text("the outputs ", first_.name(), " and ", second_.name(), " are the same file"),
-        "each needs a file of its own");
+    refuse_same_file(text("the outputs ", first_.name(), " and ", second_.name()));
 }
 
 void OutputPair::write(std::span<const double> first, std::span<const double> second) {
