@@ -49,6 +49,17 @@ function agrees_with_programs(start, solver, guess_program, solver_program, band
   assert(evecs .* sign(sum(evecs .* V)), V, 1e-8);
 end
 
+function bias = bias_of(tapers, A)
+  bias = 1 - sum(tapers .* (A * tapers))';
+end
+
+function tapers_are_smooth_for_odd_N()
+  N = 101; I = ones(N, 1);
+  [X, M1] = velmostart(N, 4, I);
+  evalc('[~, evecs] = velmo(X, M1, I, 4, N, 10);');
+  assert(bias_of(evecs, toeplitz(M1)) < 2e-3);  % Near 1/4 for a vector that alternates in sign.
+end
+
 function messages_arrive_word_for_word()
   X = eye(8, 2); column = ones(8, 1); row = column';
   expect_failure('Six input arguments required.', 1, 'velmo', 'text', {}, @sin, 1i, 1, 1, 1);
@@ -135,6 +146,7 @@ cd(folder);
 unwind_protect
   agrees_with_programs(@dpsstart, @prolate, 'dpsguess', 'dpssolve', {1/64});
   agrees_with_programs(@velmostart, @velmo, 'velmoguess', 'velmosolve', {});
+  tapers_are_smooth_for_odd_N();
   messages_arrive_word_for_word();
   other_kinds_are_converted_or_refused();
   weights_that_are_left_out_raise_a_warning();

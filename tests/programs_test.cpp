@@ -32,6 +32,12 @@ const std::string solver_prompts =
 const std::string gave_up_after_one =
     "iteration number 1\ndid not converge in 1 (change...) steps\n";
 
+/// 1 − vᵀAv for each column v.
+Vector biases(const Problem& problem, const Dense& V) {
+  const Dense T = transposed(V) * problem.image(V);
+  return tabulate(1, V.n, [&](int, int c) { return 1.0 - T(c, c); }).values;
+}
+
 class Programs : public Sandbox {
  protected:
   Programs() { write_problem(example); }
@@ -83,6 +89,16 @@ TEST_F(Programs, VelmosolveAsksNoBandwidthAndPrintsItsFirstBlock) {
                 size_prompts + solver_prompts + driver_output);
   EXPECT_TRUE(same_bits(read_doubles("theta"), work.pairs.theta));
   EXPECT_TRUE(same_bits(read_doubles("V"), work.pairs.V.values));
+}
+
+TEST_F(Programs, VelmosolveGivesSmoothTapersForOddN) {
+  const Problem problem = Problem(weights(101), 4, 10, 0.0).with_minimum_bias_row();
+  write_problem(problem);
+  ASSERT_EQ(run("velmosolve", "101 4 10 I X M1 theta V").status, 0);
+  const Dense V = read_pairs(problem).V;
+  expect_sound(V, problem.I);
+  // A vector that alternates in sign has a bias near 1/4.
+  EXPECT_THAT(biases(problem, V), testing::Each(testing::Lt(2e-3)));
 }
 
 TEST_F(Programs, DpsdenseMatchesTheDenseSolver) {

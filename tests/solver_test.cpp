@@ -38,8 +38,8 @@ Dense minimum_bias_form(const Dense& Z) {
   const Dense H = hermitian_transform(Z);
   const int N = Z.m;
   return tabulate(Z.n, Z.n, [&](int r, int c) {
-    double S = (H(r, N / 2) * H(c, N / 2)) / 4.0;
-    for (int m = 1; m < N / 2; ++m)
+    double S = N % 2 == 0 ? (H(r, N / 2) * H(c, N / 2)) / 4.0 : 0.0;
+    for (int m = 1; m <= (N - 1) / 2; ++m)
       S += ((((H(r, m) * H(c, m) + H(r, N - m) * H(c, N - m)) * 2.0) * m) * m) / (1.0 * N * N);
     return r == c ? 1.0 + -S : -S;
   });

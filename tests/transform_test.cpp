@@ -93,11 +93,10 @@ TEST(BandLimitedGram, EndsAtTheLastTermOfTheTransform) {
 
 TEST(MinimumBiasGram, AgreesWithItsDefinition) {
   for (const int N : {1, 2, 3, 4, 31, 64}) {
-    const int h = N / 2;
     const Dense Z = random_matrix(N, 3);
     const Dense S = tabulate(3, 3, [&](int i, int j) {
-      double total = dft(Z, i, h).real() * dft(Z, j, h).real() / (4 * N);
-      for (int m = 1 - h; m < h; ++m) total += bin_product(Z, i, j, m) * m * m / N / N;
+      double total = 0.0;
+      for (int m = -(N - 1) / 2; m <= N / 2; ++m) total += bin_product(Z, i, j, m) * m * m / N / N;
       return total;
     });
     expect_both_forms(minimum_bias, Z, unit_vectors(3, 3) - S);

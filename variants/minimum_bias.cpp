@@ -8,10 +8,12 @@ void minimum_bias(double* G, const Spectrum& z) {
   const int n = z.n;
   const int h = z.N / 2;
   const double N = z.N;
-  fill_symmetric(G, n, [&](int i, int j) { return z.re(i, h) * z.re(j, h) * 0.25; });
+  const bool has_nyquist = z.N % 2 == 0;
+  fill_symmetric(G, n,
+                 [&](int i, int j) { return has_nyquist ? z.re(i, h) * z.re(j, h) * 0.25 : 0.0; });
 
   // Bin m also stands for its mirror N-m.
-  for (int m = 1; m < h; ++m)
+  for (int m = 1; m < z.N - m; ++m)
     for (int j = 0; j < n; ++j)
       for (int i = 0; i <= j; ++i) G[i + j * n] += z.product(i, j, m) * 2.0 * m * m / (N * N);
 
