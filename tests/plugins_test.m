@@ -128,10 +128,22 @@ function unloading_releases_the_planner(name, varargin)
   assert(memory().ram_used_octave - before < 10e6);  % 200 planners take 45 MB.
 end
 
-function help_shows_an_example_that_runs(name)
+function example = example_of(name)
   example = regexp(evalc(['help ' name]), 'Example:(.*)See also', 'tokens', 'once'){1};
+end
+
+function help_shows_an_example_that_runs(name)
+  example = example_of(name);
   assert(strfind(example, [name '(']));
   evalc(example);
+end
+
+function the_example_of_velmo_comes_near_the_least_bias()
+  assert(strfind(example_of('velmo'), strtrim(example_of('velmostart'))));
+  evalc(example_of('velmo'));
+  A = I .* toeplitz(M1(1:N)) .* I';
+  least = sort(1 - eig(A))(1:p);
+  assert(bias_of(tapers, A), least, -0.1);
 end
 
 function exports_only_its_entry(name)
@@ -157,6 +169,7 @@ unwind_protect
     help_shows_an_example_that_runs(name{1});
     exports_only_its_entry(name{1});
   end
+  the_example_of_velmo_comes_near_the_least_bias();
 unwind_protect_cleanup
   cd(tempdir());
   confirm_recursive_rmdir(false);

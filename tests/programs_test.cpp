@@ -101,6 +101,18 @@ TEST_F(Programs, VelmosolveGivesSmoothTapersForOddN) {
   EXPECT_THAT(biases(problem, V), testing::Each(testing::Lt(2e-3)));
 }
 
+TEST_F(Programs, VelmosolveReachesTheLeastBiasWithAZeroWeightAppended) {
+  const Problem series = Problem(weights(256, {{60, 79}}), 4, 58, 0.0).with_minimum_bias_row();
+  write_weights("I", weights(257, {{60, 79}, {256, 256}}));
+  ASSERT_EQ(run("velmoguess", "257 4 I X M1").status, 0);
+  ASSERT_EQ(run("velmosolve", "257 4 58 I X M1 theta V").status, 0);
+  const Dense tapers = tabulate(256, 4, Dense(257, 4, read_doubles("V")));
+  expect_sound(tapers, series.I);
+  const Vector bias = biases(series, tapers);
+  const Vector values = true_values(series);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(bias[k] / (1.0 - values[k]), 1.0, 0.01) << "taper " << k;
+}
+
 TEST_F(Programs, DpsdenseMatchesTheDenseSolver) {
   for (const Gaps& gaps : {Gaps{}, Gaps{{120, 159}, {340, 399}}}) {
     const Problem problem(weights(512, gaps), 7, 3, 4.0 / 512);

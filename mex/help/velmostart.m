@@ -9,8 +9,12 @@
 %   X    n-by-p, the first p sine vectors, weighted by I and orthonormalised
 %   M1   n-by-1, the first row of M: 11/12, then (-1)^(k+1)/(2*pi^2*k^2)
 %
+%   velmo joins the two ends of the series, so append one zero weight to keep them apart, here
+%   and in the call of velmo.
+%
 %   Example:
-%     I = ones(256, 1); I(61:80) = 0;
-%     [X, M1] = velmostart(256, 4, I);
+%     N = 256; p = 4;
+%     I = ones(N, 1); I(61:80) = 0;
+%     [X, M1] = velmostart(N + 1, p, [I; 0]);
 %
 %   See also: velmo, dpsstart.
